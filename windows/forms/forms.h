@@ -1,0 +1,265 @@
+// A small forms layer over Qt Widgets: single-instance windows created on first
+// touch and destroyed on unload, twips geometry, colours with red in the low
+// byte, labels that report every caption change, pictures painted at any
+// scale, and 25 ms timers whose ticks tests can drive directly.
+#pragma once
+
+#include <QAction>
+#include <QCursor>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QPainter;
+
+namespace pelloric::forms {
+
+// ---- Units -------------------------------------------------------------------
+inline constexpr int kTwipsPerPixel = 15;   // at 96 dots per inch
+inline int Px(int twips) { return (twips >= 0 ? twips + 7 : twips - 7) / kTwipsPerPixel; }
+inline int Twips(int px) { return px * kTwipsPerPixel; }
+
+// Colour with red in the low byte, then green, then blue. The high-bit values
+// name desktop colours (0x80000012 the button text).
+inline constexpr uint32_t kButtonTextColor = 0x80000012u;
+QColor VbColor(uint32_t color);
+// A font of the given point size at 96 dots per inch (sizes in pixels, so the
+// layout is the same on every platform).
+QFont VbFont(double points, bool bold = false, bool serif = false);
+
+// Name of element i of a control array: "Label1(12)".
+QString Indexed(const char* name, int index);
+
+// Geometry in twips, relative to the parent.
+void Place(QWidget* w, int left, int top, int width, int height);
+void Move(QWidget* w, int left, int top);
+void SetTop(QWidget* w, int top);
+void SetWidth(QWidget* w, int width);
+int TopOf(const QWidget* w);
+int LeftOf(const QWidget* w);
+int WidthOf(const QWidget* w);
+
+// ---- Pictures ----------------------------------------------------------------
+// A picture is a painter and an index (a frame, a colour, a page). Comparing two
+// pictures tells whether they show the same image.
+struct Picture {
+    using PaintFn = void (*)(QPainter&, const QRectF&, int index);
+    PaintFn paint = nullptr;
+    int index = 0;
+    friend bool operator==(const Picture&, const Picture&) = default;
+};
+
+// ---- Forms -------------------------------------------------------------------
+enum WindowStateValue { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const char* name, QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Window events; a subclass overrides those it handles.
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Resize() {}
+
+    // Modeless showing returns at once; modal showing returns once the window
+    // has been unloaded and blocks input to every other window meanwhile.
+    void Show();
+    void ShowModal();
+    void Hide();
+    // Unloads this window through its single-instance handle.
+    void Unload();
+    bool IsUnloaded() const { return unloaded_; }
+
+    int WindowState() const;
+    void SetWindowState(int state);
+
+    // Outer size in twips, with a fixed allowance for the frame and menu bar.
+    void SetClientSize(int width, int height);
+    void SetOuterWidth(int width);
+    void SetOuterHeight(int height);
+    int OuterWidth() const { return outerWidth_; }
+    int OuterHeight() const { return outerHeight_; }
+    // Top-left corner of the window on the screen, in twips.
+    void SetScreenPos(int left, int top);
+
+    // The area where the controls lie (below the menu bar, when there is one).
+    QWidget* Client() const { return client_; }
+    void SetMenuHeightPx(int px);
+
+signals:
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    template <class T>
+    friend class FormHandle;
+    std::function<void()> unloadSelf_;
+    bool unloaded_ = false;
+    bool inModal_ = false;
+    QWidget* client_ = nullptr;
+    int menuPx_ = 0;
+    int outerWidth_ = 0;
+    int outerHeight_ = 0;
+};
+
+// The single instance of a window. The first touch creates it and runs its load
+// handler; Unload runs the unload handler and destroys it (later, once control
+// is back in the main loop), forgetting it at once so that the next touch
+// creates a fresh window with every control in its design state.
+template <class T>
+class FormHandle {
+public:
+    FormHandle() = default;
+    FormHandle(const FormHandle&) = delete;
+    FormHandle& operator=(const FormHandle&) = delete;
+    ~FormHandle() { Destroy(); }
+
+    T& operator()() {
+        if (!form_) {
+            form_ = new T();
+            form_->unloadSelf_ = [this] { Unload(); };
+            form_->Form_Load();
+        }
+        return *form_;
+    }
+    T* operator->() { return &(*this)(); }
+    bool Loaded() const { return form_ != nullptr; }
+    T* IfLoaded() const { return form_; }
+
+    void Unload() {
+        if (!form_ || unloading_ == form_) return;
+        T* old = form_;
+        unloading_ = old;
+        old->Form_Unload();
+        if (form_ == old) form_ = nullptr;
+        unloading_ = nullptr;
+        old->unloaded_ = true;
+        old->hide();
+        emit old->unloaded();
+        old->deleteLater();
+    }
+
+    // Destroys the window without running its unload handler (process end).
+    void Destroy() {
+        if (form_) {
+            delete form_;
+            form_ = nullptr;
+        }
+    }
+
+private:
+    T* form_ = nullptr;
+    T* unloading_ = nullptr;
+};
+
+// ---- Controls ------------------------------------------------------------------
+// A label whose caption setter runs its change handler every time, also when the
+// caption does not change. Transparent unless given a back colour.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent, const QString& name, const QString& caption = {});
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    uint32_t ForeColor() const { return fore_; }
+    void SetForeColor(uint32_t color);
+    void SetBackColor(uint32_t color);
+    void SetAlignment(Qt::Alignment a) { setAlignment(a); }
+    std::function<void()> Change;
+
+signals:
+    void clicked();
+    void mouseUp();
+    void mouseMoved();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QString caption_;
+    uint32_t fore_ = 0;
+};
+
+// An image control: shows a Picture scaled to its size, sharp at any pixel ratio.
+class Image : public QWidget {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent, const QString& name, Picture picture = {});
+    Picture GetPicture() const { return picture_; }
+    void SetPicture(Picture picture);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Picture picture_;
+};
+
+// A filled circle (the example card's dots).
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    Shape(QWidget* parent, const QString& name, uint32_t fillColor);
+    uint32_t FillColor() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    uint32_t fill_;
+};
+
+// A straight line between two points in twips; mouse clicks pass through it.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, uint32_t color, int widthPx);
+    uint32_t BorderColor() const { return color_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPointF a_, b_;
+    uint32_t color_;
+    int width_;
+};
+
+// A 25 ms timer. Tests call the tick handler directly; the real QTimer drives
+// it while the program runs.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    Timer(QObject* parent, const QString& name, int intervalMs = 25);
+    bool Enabled() const { return timer_.isActive(); }
+    void SetEnabled(bool on);
+    std::function<void()> Tick;
+
+private:
+    QTimer timer_;
+};
+
+// A menu entry; its caption keeps the access-key ampersand, as the game
+// compares captions as text.
+QAction* MenuEntry(QObject* parent, const char* name, const QString& caption);
+
+// Pointers: the link hand and the arrow with a question mark.
+QCursor LinkCursor();
+QCursor QuestionCursor();
+
+}  // namespace pelloric::forms
