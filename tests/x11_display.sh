@@ -1,6 +1,12 @@
 # Starts a private Xvfb on a free display and exports DISPLAY; sourced by the
 # tests that need a real X server. x11_display_stop ends it.
 #
+# X11_SCREEN gives the screen's size (default 1280x1024x24); X11_MONITORS
+# splits it into monitors: xrandr commands separated by ";", such as
+# "--setmonitor *right 1280/338x1024/270+1280+0 screen" (a name starting with
+# "*" marks the primary; the monitor given the output "screen" takes the
+# place of the one that covers the whole screen).
+#
 # Servers start one at a time, and a server is used only once a client can
 # reach it: when several tests started theirs together, a test has seen its
 # display named but not reachable.
@@ -22,7 +28,7 @@ x11_display_start() {
 
 x11_try_start() {
   x11_dir="$(mktemp -d)"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x11_dir/display" 2>"$x11_dir/xvfb.log" {lock}>&- &
+  Xvfb -displayfd 3 -screen 0 "${X11_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$x11_dir/display" 2>"$x11_dir/xvfb.log" {lock}>&- &
   x11_server=$!
   local i
   for i in $(seq 200); do
@@ -32,10 +38,21 @@ x11_try_start() {
   [ -s "$x11_dir/display" ] || return 1
   export DISPLAY=":$(head -n 1 "$x11_dir/display")"
   for i in $(seq 100); do
-    xprop -root >/dev/null 2>&1 && return 0
+    xprop -root >/dev/null 2>&1 && break
     sleep 0.05
   done
-  return 1
+  xprop -root >/dev/null 2>&1 || return 1
+  x11_set_monitors
+}
+
+x11_set_monitors() {
+  local command
+  local -a commands
+  IFS=';' read -ra commands <<<"${X11_MONITORS:-}"
+  for command in "${commands[@]}"; do
+    # shellcheck disable=SC2086
+    xrandr $command >/dev/null || return 1
+  done
 }
 
 x11_display_stop() {

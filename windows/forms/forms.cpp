@@ -143,15 +143,102 @@ void Form::JoinOwner(bool modal) {
         move(at);
         return;
     }
-    // Centred over the owner, and wholly on its screen.
-    QRect r(QPoint(), size());
-    r.moveCenter(owner->geometry().center());
-    if (const QScreen* screen = owner->screen()) {
-        const QRect room = screen->availableGeometry();
-        r.moveLeft(qMax(room.left(), qMin(r.left(), room.right() - r.width())));
-        r.moveTop(qMax(room.top(), qMin(r.top(), room.bottom() - r.height())));
+    // Centred over the owner; PlaceForShow keeps it on the work area.
+    QRect r(QPoint(), FrameRect().size());
+    r.moveCenter(owner->frameGeometry().center());
+    move(r.topLeft());
+}
+
+// ---- Places on the screen ------------------------------------------------------
+
+// The frame the window manager draws round a window; until it has drawn one,
+// the main window's, and before that the game's own allowance.
+QMargins Form::Frame() const {
+    auto drawn = [](const QWidget* w) {
+        const QRect f = w->frameGeometry();
+        const QRect g = w->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    if (isVisible() && !drawn(this).isNull()) return drawn(this);
+    if (g_mainForm && g_mainForm != this && g_mainForm->isVisible() && !drawn(g_mainForm).isNull())
+        return drawn(g_mainForm);
+    const int side = Px(kFrameWidthTwips) / 2;
+    return {side, Px(kFrameHeightTwips) - side, side, side};
+}
+
+// The window's frame on the screen: pos() is its top-left corner, drawn or not.
+QRect Form::FrameRect() const { return QRect(pos(), size().grownBy(Frame())); }
+
+static QScreen* ScreenOf(const QWidget* w) {
+    QScreen* s = QGuiApplication::screenAt(w->frameGeometry().center());
+    return s ? s : w->screen();
+}
+
+// The main window starts on the primary monitor; every other window goes to
+// the monitor that holds the main window.
+QRect Form::WorkArea() const {
+    const QScreen* screen = nullptr;
+    if (g_mainForm && (g_mainForm != this || shownOnce_)) screen = ScreenOf(g_mainForm);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Moves the window no further than it needs to lie whole on the work area;
+// where it is larger than the area, its top-left corner stays on it.
+void Form::KeepOnWorkArea() {
+    if (isMinimized() || isMaximized()) return;
+    const QRect room = WorkArea();
+    if (room.isEmpty()) return;
+    const QRect frame = FrameRect();
+    const int left = qMax(room.left(), qMin(frame.left(), room.left() + room.width() - frame.width()));
+    const int top = qMax(room.top(), qMin(frame.top(), room.top() + room.height() - frame.height()));
+    if (QPoint(left, top) != frame.topLeft()) move(left, top);
+}
+
+// A window that the game places above the main window (the message board)
+// has the main window stand just below its frame when the two would
+// overlap: real title bars are often taller than the game allows for. The
+// main window keeps to the work area all the same; where both cannot fit,
+// it comes first.
+void Form::MainStandsClear() {
+    Form* main = g_mainForm;
+    if (style_ != FormStyle::Window || !placed_ || !main || main == this || !main->isVisible()) return;
+    if (main->isMinimized() || main->isMaximized() || isMinimized()) return;
+    const QRect mine = FrameRect();
+    const QRect theirs = main->FrameRect();
+    if (mine.top() >= theirs.top() || !mine.intersects(theirs)) return;
+    main->move(theirs.left(), mine.top() + mine.height());
+    main->KeepOnWorkArea();
+}
+
+// The first time a window shows it goes to its place; every time, it lies
+// whole on the work area.
+void Form::PlaceForShow() {
+    if (isVisible()) return;
+    if (placed_ && !shownOnce_) {
+        const QRect room = WorkArea();
+        move(room.topLeft() + QPoint(Px(place_.x()), Px(place_.y())));
     }
-    setGeometry(r);
+    shownOnce_ = true;
+    KeepOnWorkArea();
+}
+
+// Once the window manager has framed a window, its real frame may be larger
+// than the one it was placed with.
+void Form::FrameSettled() {
+    if (!isVisible() || isMinimized() || isMaximized()) return;
+    const QRect f = frameGeometry();
+    if (f == geometry()) return;
+    const QMargins drawn = Frame();
+    if (drawn == settledFrame_) return;
+    settledFrame_ = drawn;
+    KeepOnWorkArea();
+    MainStandsClear();
+}
+
+void Form::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    FrameSettled();
 }
 
 // Brings a shown window to the front (the offscreen platform has no stacking).
@@ -187,7 +274,10 @@ void Form::ShowWithState() {
 void Form::Show() {
     if (unloaded_) return;
     JoinOwner(false);
+    const bool wasHidden = !isVisible();
+    PlaceForShow();
     ShowWithState();
+    if (wasHidden) MainStandsClear();
 }
 
 // A menu entry that opened a modal window stays highlighted on its menu bar
@@ -203,6 +293,7 @@ void Form::ShowModal() {
     if (unloaded_) return;
     QPointer<Form> self(this);
     JoinOwner(true);
+    PlaceForShow();
     ClearMenuBarHighlights();
     setWindowModality(Qt::ApplicationModal);
     inModal_ = true;
@@ -272,6 +363,7 @@ void Form::ResizeTo(QSize now) {
         setFixedSize(GameSize());
     else
         setMinimumSize(GameSize());
+    if (isVisible()) KeepOnWorkArea();
 }
 
 void Form::SetClientSize(int width, int height) {
@@ -299,7 +391,8 @@ void Form::SetOuterHeight(int height) {
 
 void Form::SetScreenPos(int left, int top) {
     placed_ = true;
-    move(Px(left), Px(top));
+    place_ = {left, top};
+    move(WorkArea().topLeft() + QPoint(Px(left), Px(top)));
 }
 
 void Form::SetMenuHeightPx(int px) {

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QLabel>
+#include <QMargins>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
@@ -123,8 +124,13 @@ public:
     void SetOuterHeight(int height);
     int OuterWidth() const { return outerWidth_; }
     int OuterHeight() const { return outerHeight_; }
-    // Top-left corner of the window on the screen, in twips. A dialog that
-    // is given none opens centred over the window it belongs to.
+    // Top-left corner of the window's frame in twips, from the top-left
+    // corner of the work area (the monitor less its panels): the primary
+    // monitor's for the main window, the main window's monitor for every
+    // other window. The place is taken when the window is first shown. A
+    // dialog that is given none opens centred over the window it belongs to.
+    // Whatever the place, a window the game shows or sizes lies whole on the
+    // work area, moved no further than it needs.
     void SetScreenPos(int left, int top);
 
     // The area where the controls lie (below the menu bar, when there is one).
@@ -143,6 +149,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -151,6 +158,13 @@ private:
     QSize GameSize() const;
     void ResizeTo(QSize now);
     void JoinOwner(bool modal);
+    void PlaceForShow();
+    QRect WorkArea() const;
+    QMargins Frame() const;
+    QRect FrameRect() const;
+    void KeepOnWorkArea();
+    void MainStandsClear();
+    void FrameSettled();
     void ShowWithState();
     void LeaveScreen();
     FormStyle style_;
@@ -165,6 +179,9 @@ private:
     // The state a hidden window was given, in force once it is shown.
     int hiddenState_ = vbNormal;
     bool placed_ = false;
+    QPoint place_;            // twips from the work area's corner
+    bool shownOnce_ = false;
+    QMargins settledFrame_;   // the window manager's frame, once known
 };
 
 // The single instance of a window. The first touch creates it and runs its load

@@ -122,6 +122,27 @@ void MoveResize(const QWidget* w, const QRect& client) {
                      uint32_t(client.width()), uint32_t(client.height())});
 }
 
+static void SetValues(xcb_window_t w, const char* name, xcb_atom_t type, const QList<uint32_t>& values) {
+    xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, w, Atom(name), type, 32, uint32_t(values.size()),
+                        values.constData());
+}
+
+xcb_window_t AddTopPanel(int height) {
+    xcb_connection_t* c = Connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const uint32_t width = screen->width_in_pixels;
+    const xcb_window_t panel = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, panel, screen->root, 0, 0, uint16_t(width), uint16_t(height), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    SetValues(panel, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, {Atom("_NET_WM_WINDOW_TYPE_DOCK")});
+    const uint32_t h = uint32_t(height);
+    SetValues(panel, "_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 0, h, 0});
+    SetValues(panel, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, {0, 0, h, 0, 0, 0, 0, 0, 0, width - 1, 0, 0});
+    xcb_map_window(c, panel);
+    xcb_flush(c);
+    return panel;
+}
+
 void ClickScreen(QPoint at) {
     xcb_connection_t* c = Connection();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;

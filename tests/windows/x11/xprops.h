@@ -52,6 +52,11 @@ void Activate(const QWidget* w);
 void Maximize(const QWidget* w);
 void MoveResize(const QWidget* w, const QRect& client);
 
+// A desktop panel along the top of the screen, as a dock window that
+// reserves its height (_NET_WM_STRUT_PARTIAL): the window manager leaves it
+// out of the work area.
+xcb_window_t AddTopPanel(int height);
+
 // A left click at a point of the screen, sent to the X server as input from
 // the mouse (XTEST), so that the window manager sees it as the player's.
 void ClickScreen(QPoint at);
