@@ -3,7 +3,9 @@
 #
 # Servers start one at a time, and a server is used only once a client can
 # reach it: when several tests started theirs together, a test has seen its
-# display named but not reachable.
+# display named but not reachable. Without -noreset the server resets when
+# its last client leaves, the reachability check included, and a client
+# connecting just then fails.
 x11_display_start() {
   local lock attempt started=no
   exec {lock}>"${TMPDIR:-/tmp}/pelloric-xvfb.lock"
@@ -22,7 +24,7 @@ x11_display_start() {
 
 x11_try_start() {
   x11_dir="$(mktemp -d)"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x11_dir/display" 2>"$x11_dir/xvfb.log" {lock}>&- &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$x11_dir/display" 2>"$x11_dir/xvfb.log" {lock}>&- &
   x11_server=$!
   local i
   for i in $(seq 200); do
