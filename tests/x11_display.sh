@@ -9,7 +9,9 @@
 #
 # Servers start one at a time, and a server is used only once a client can
 # reach it: when several tests started theirs together, a test has seen its
-# display named but not reachable.
+# display named but not reachable. Without -noreset the server resets when
+# its last client leaves, the reachability check included, and a client
+# connecting just then fails.
 x11_display_start() {
   local lock attempt started=no
   exec {lock}>"${TMPDIR:-/tmp}/pelloric-xvfb.lock"

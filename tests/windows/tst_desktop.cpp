@@ -4,6 +4,7 @@
 // modal window leaves no highlight behind on the menu bar.
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "tests/windows/support/form1_support.h"
@@ -239,6 +240,39 @@ private slots:
         // The main window can grow, not shrink below its layout.
         QCOMPARE(f.minimumSize(), f.size());
         QCOMPARE(f.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    }
+
+    // The options dialog and help open at the places the game gives them,
+    // from the corner of the work area of the main window's screen, rather
+    // than centred over the main window as a dialog given no place would.
+    void dialogsOpenAtTheirOwnPlaces() {
+        test::Session s;
+        auto& f = Main();
+        const QPoint corner = f.screen()->availableGeometry().topLeft();
+        auto centredOverMain = [&](QWidget* w) {
+            QRect r(QPoint(), w->size());
+            r.moveCenter(f.geometry().center());
+            return r.topLeft();
+        };
+        QPoint options, optionsCentred, help, helpCentred;
+        test::WhenModal(QStringLiteral("BngOptions"), [&](QWidget* w) {
+            options = w->pos();
+            optionsCentred = centredOverMain(w);
+            static_cast<win::BngOptions*>(w)->Command2->click();
+        });
+        test::Action(QStringLiteral("bngPlay"))->trigger();
+        test::WhenHelp(
+            [&](win::frmHelp& h) {
+                help = h.pos();
+                helpCentred = centredOverMain(&h);
+            },
+            nullptr);
+        test::Action(QStringLiteral("bngFullhelp"))->trigger();
+
+        QCOMPARE(options, corner + QPoint(258, 225));
+        QVERIFY(options != optionsCentred);
+        QCOMPARE(help, corner + QPoint(205, 128));
+        QVERIFY(help != helpCentred);
     }
 };
 

@@ -347,6 +347,11 @@ private slots:
             Key(h, Qt::Key_Left);
             QCOMPARE(Focus(h), h.lblcontents[2]);
             QCOMPARE(Framed(h), QStringList{h.lblcontents[2]->objectName()});
+            // With Ctrl, Alt or Shift held the keys choose nothing.
+            for (Qt::KeyboardModifier held : {Qt::ControlModifier, Qt::AltModifier, Qt::ShiftModifier})
+                for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) QTest::keyClick(Focus(h), key, held);
+            QVERIFY(h.pctContents->isVisible());
+            QCOMPARE(S.HelpTopic, int16_t(-1));
             // The keys leave the colours as the last choice left them.
             for (int i = 0; i < 13; ++i) QCOMPARE(h.lblcontents[i]->ForeColor(), i == 0 ? kHighlight : kNormal);
             Key(h, Qt::Key_Space);
@@ -386,6 +391,23 @@ private slots:
             QVERIFY2(!h.IsUnloaded(), "help closed");
             QCOMPARE(S.HelpTopic, int16_t(0));
             QCOMPARE(Focus(h), h.cmdNext);
+        }));
+    }
+
+    // On a middle page both page buttons are enabled, and Tab from either goes
+    // on round the window: "Contents" and "Cancel" are reached as well.
+    void tabOnAMiddlePageReachesEveryButton() {
+        test::Session s;
+        QVERIFY(test::InHelp([&](win::frmHelp& h) {
+            QTest::mouseClick(h.lblcontents[5], Qt::LeftButton);
+            QVERIFY(h.cmdBack->isEnabled() && h.cmdNext->isEnabled());
+            for (QPushButton* from : {h.cmdNext, h.cmdBack}) {
+                from->setFocus(Qt::TabFocusReason);
+                const QWidgetList walk = TabWalk(h);
+                for (QPushButton* button : {h.cmdBack, h.cmdNext, h.Command1, h.Command2})
+                    QVERIFY2(walk.contains(button), qPrintable(button->text() + QStringLiteral(" is out of reach from ") +
+                                                               from->text()));
+            }
         }));
     }
 
