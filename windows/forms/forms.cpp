@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <map>
@@ -29,15 +30,99 @@ static constexpr int kFrameHeightTwips = 585 - 255;   // title and borders; the 
 
 QColor VbColor(uint32_t color) {
     if (color & 0x80000000u) {
+        const QPalette& game = GamePalette();
         switch (color & 0xFFu) {
-            case 0x12: return QApplication::palette().color(QPalette::ButtonText);
-            case 0x0F: return QApplication::palette().color(QPalette::Button);
-            case 0x08: return QApplication::palette().color(QPalette::WindowText);
-            case 0x05: return QApplication::palette().color(QPalette::Window);
-            default: return QApplication::palette().color(QPalette::WindowText);
+            case 0x12: return game.color(QPalette::ButtonText);
+            case 0x0F: return game.color(QPalette::Button);
+            case 0x08: return game.color(QPalette::WindowText);
+            case 0x05: return game.color(QPalette::Window);
+            default: return game.color(QPalette::WindowText);
         }
     }
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+const QPalette& GamePalette() {
+    static const QPalette game = [] {
+        struct Entry {
+            QPalette::ColorRole role;
+            QRgb colour;     // active and inactive
+            QRgb disabled;
+        };
+        // Qt's Fusion colours on a desktop without a colour scheme.
+        static constexpr Entry kEntries[] = {
+            {QPalette::WindowText, 0xff000000, 0xffbebebe},
+            {QPalette::Button, 0xffefefef, 0xffefefef},
+            {QPalette::Light, 0xffffffff, 0xffffffff},
+            {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+            {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
+            {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+            {QPalette::Text, 0xff000000, 0xffbebebe},
+            {QPalette::BrightText, 0xffffffff, 0xffffffff},
+            {QPalette::ButtonText, 0xff000000, 0xffbebebe},
+            {QPalette::Base, 0xffffffff, 0xffefefef},
+            {QPalette::Window, 0xffefefef, 0xffefefef},
+            {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+            {QPalette::Highlight, 0xff308cc6, 0xff919191},
+            {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+            {QPalette::Link, 0xff0000ff, 0xff0000ff},
+            {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+            {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
+            {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+            {QPalette::ToolTipText, 0xff000000, 0xff000000},
+            {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+        };
+        QPalette p;
+        for (const Entry& e : kEntries) {
+            const QColor colour = QColor::fromRgba(e.colour);
+            p.setColor(QPalette::Active, e.role, colour);
+            p.setColor(QPalette::Inactive, e.role, colour);
+            p.setColor(QPalette::Disabled, e.role, QColor::fromRgba(e.disabled));
+        }
+        p.setBrush(QPalette::All, QPalette::NoRole, QBrush());
+        return p;
+    }();
+    return game;
+}
+
+namespace {
+
+bool IsGamePalette(const QPalette& p) {
+    return p == GamePalette() && p.resolveMask() == GamePalette().resolveMask();
+}
+
+void ApplyGamePalette() {
+    if (!IsGamePalette(QApplication::palette())) QApplication::setPalette(GamePalette());
+    if (!IsGamePalette(QToolTip::palette())) QToolTip::setPalette(GamePalette());
+}
+
+// A desktop that changes its colour scheme tells Qt its theme changed, and
+// Qt then hands the tooltips the theme's palette; some desktops' themes also
+// set the application's palette themselves. Either way the game's comes back
+// before anything is drawn with the other.
+class PaletteKeeper final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::ThemeChange || e->type() == QEvent::ApplicationPaletteChange) ApplyGamePalette();
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+}  // namespace
+
+void HoldGamePalette() {
+    // Setting the application's palette also drops the palettes a theme
+    // hands particular classes of control (menus, labels, lists, message
+    // boxes): they take the application's from then on.
+    ApplyGamePalette();
+    static QPointer<PaletteKeeper> keeper;
+    if (!keeper) {
+        keeper = new PaletteKeeper(qApp);
+        qApp->installEventFilter(keeper);
+    }
 }
 
 const QPalette& LastingPalette(std::initializer_list<std::pair<QPalette::ColorRole, uint32_t>> colours) {
@@ -46,7 +131,7 @@ const QPalette& LastingPalette(std::initializer_list<std::pair<QPalette::ColorRo
     for (const auto& [role, colour] : colours) key.emplace_back(int(role), colour);
     const auto [at, fresh] = made.try_emplace(std::move(key));
     if (fresh) {
-        QPalette p = QApplication::palette();
+        QPalette p = GamePalette();
         for (const auto& [role, colour] : colours) p.setColor(role, VbColor(colour));
         for (int g = 0; g < QPalette::NColorGroups; ++g)
             for (int r = 0; r < QPalette::NColorRoles; ++r) {

@@ -32,8 +32,15 @@ inline int Twips(int px) { return px * kTwipsPerPixel; }
 // name desktop colours (0x80000012 the button text).
 inline constexpr uint32_t kButtonTextColor = 0x80000012u;
 QColor VbColor(uint32_t color);
+// The colours the game is drawn in wherever it fixes none itself: those of a
+// light desktop, whatever colour scheme the player's desktop has. Every role
+// of every group is set, so nothing is ever taken from the desktop.
+const QPalette& GamePalette();
+// Makes GamePalette the palette of the application and of its tooltips, and
+// keeps it so when the desktop changes its colour scheme while the game runs.
+void HoldGamePalette();
 // A palette for the controls of a window that is made again and again: the
-// application's palette with the given roles in the given colours, made once
+// game's palette with the given roles in the given colours, made once
 // for each set of colours. Qt 6.4's pixmap cache keeps every key it has seen,
 // and the style's keys carry the palette's cache key, which is new for a
 // palette set afresh and for every child that inherits a set palette. A
