@@ -28,13 +28,16 @@ QPalette Dark() {
     return p;
 }
 
+bool IsLight() { return qEnvironmentVariable("PELLORIC_TEST_SCHEME") == QLatin1String("light"); }
+
 class DarkScheme final : public QPlatformTheme {
 public:
     const QPalette* palette(Palette) const override {
-        if (qEnvironmentVariable("PELLORIC_TEST_SCHEME") == QLatin1String("light")) return nullptr;
         static const QPalette dark = Dark();
-        return &dark;
+        return IsLight() ? nullptr : &dark;
     }
+    // Qt's Fusion style makes its own palette dark when the desktop's is.
+    Appearance appearance() const override { return IsLight() ? Appearance::Light : Appearance::Dark; }
 };
 
 }  // namespace

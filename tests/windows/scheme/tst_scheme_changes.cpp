@@ -1,12 +1,19 @@
 // The game's colours under a dark colour scheme that a platform theme hands
-// Qt (the test theme dark_scheme, which CTest selects): every window, menu,
-// message box and tooltip shows the same pixels under the dark scheme as under
-// a light one, from the start and when the scheme changes during a game.
+// Qt (the test theme dark_scheme): every window, menu, message box and
+// tooltip shows the same pixels as on a light desktop, from the start and
+// after the scheme changes during a game.
+//
+// The program runs twice. With PELLORIC_WRITE_TWINS set it runs without the
+// theme and writes its grabs into the folder PELLORIC_TWINS (the light
+// twins); otherwise it runs under the dark theme and compares its grabs with
+// them. Light twins taken in the dark run itself would keep what Qt holds on
+// to from the dark scheme, such as the tooltips' palette.
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformtheme.h>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
@@ -25,43 +32,60 @@ using namespace pelloric;
 
 namespace {
 
-enum class Scheme { Light, Dark };
-
-// Changes the desktop's scheme as a platform theme does: Qt is told that the
-// theme changed, and the application is given the scheme's palette, as KDE's
-// theme also does.
-void SetScheme(Scheme scheme) {
-    qputenv("PELLORIC_TEST_SCHEME", scheme == Scheme::Light ? "light" : "dark");
-    QWindowSystemInterface::handleThemeChange<QWindowSystemInterface::SynchronousDelivery>();
-    const QPalette* themed = QGuiApplicationPrivate::platformTheme()->palette();
-    QApplication::setPalette(themed ? *themed : QApplication::style()->standardPalette());
+bool WritingTwins() { return !qEnvironmentVariableIsEmpty("PELLORIC_WRITE_TWINS"); }
+QString TwinPath(const QString& name) {
+    return QDir(qEnvironmentVariable("PELLORIC_TWINS")).filePath(name + QStringLiteral(".png"));
 }
 
-// Where two grabs differ, or an empty string.
+enum class Scheme { Light, Dark };
+
+// How a desktop's theme changes the scheme: every theme tells Qt that the
+// theme changed; KDE's also gives the application the scheme's palette.
+enum class Change { TellQt, AlsoSetPalette };
+
+void SetScheme(Scheme scheme, Change how) {
+    qputenv("PELLORIC_TEST_SCHEME", scheme == Scheme::Light ? "light" : "dark");
+    QWindowSystemInterface::handleThemeChange<QWindowSystemInterface::SynchronousDelivery>();
+    if (how == Change::AlsoSetPalette) {
+        const QPalette* themed = QGuiApplicationPrivate::platformTheme()->palette();
+        QApplication::setPalette(themed ? *themed : QApplication::style()->standardPalette());
+    }
+    QCoreApplication::sendPostedEvents();
+}
+
+// Where a grab differs from its light twin, or an empty string.
 QString Difference(const QImage& dark, const QImage& light) {
     if (dark.size() != light.size()) return QStringLiteral("sizes differ");
     for (int y = 0; y < dark.height(); ++y)
         for (int x = 0; x < dark.width(); ++x)
             if (dark.pixel(x, y) != light.pixel(x, y))
-                return QStringLiteral("at (%1, %2) %3 where the light scheme shows %4")
+                return QStringLiteral("at (%1, %2) %3 where the light twin shows %4")
                     .arg(x)
                     .arg(y)
                     .arg(QColor(dark.pixel(x, y)).name(), QColor(light.pixel(x, y)).name());
     return {};
 }
 
-// Grabs w under the dark scheme now in force, under the light one, and under
-// the dark one again; each dark grab must be the light one.
-QString DiffersFromLight(QWidget* w) {
-    const QImage dark = w->grab().toImage();
-    SetScheme(Scheme::Light);
-    const QImage light = w->grab().toImage();
-    SetScheme(Scheme::Dark);
-    const QImage darkAgain = w->grab().toImage();
-    QString diff = Difference(dark, light);
-    if (diff.isEmpty()) diff = Difference(darkAgain, light);
-    if (!diff.isEmpty()) diff = w->objectName() + QLatin1Char(' ') + w->metaObject()->className() + QStringLiteral(": ") + diff;
-    return diff;
+// In the light run, writes w's grab as the twin called name. In the dark run,
+// compares w's grab under the scheme in force with the twin, then again after
+// the scheme has changed to light and back to dark, in both ways.
+QString DiffersFromLight(QWidget* w, const QString& name) {
+    if (WritingTwins()) {
+        if (!w->grab().save(TwinPath(name))) return QStringLiteral("could not write ") + TwinPath(name);
+        return {};
+    }
+    const QImage light(TwinPath(name));
+    if (light.isNull()) return QStringLiteral("no light twin ") + TwinPath(name);
+    if (QString d = Difference(w->grab().toImage(), light); !d.isEmpty()) return name + QStringLiteral(": ") + d;
+    for (Change how : {Change::TellQt, Change::AlsoSetPalette}) {
+        SetScheme(Scheme::Light, how);
+        SetScheme(Scheme::Dark, how);
+        if (QString d = Difference(w->grab().toImage(), light); !d.isEmpty())
+            return name + (how == Change::TellQt ? QStringLiteral(" after a change told to Qt: ")
+                                                 : QStringLiteral(" after a change with a palette set: ")) +
+                   d;
+    }
+    return {};
 }
 
 QWidget* ShownToolTip() {
@@ -76,32 +100,32 @@ class SchemeTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        // Without the dark theme this test would prove nothing.
-        QCOMPARE(QApplication::palette().color(QPalette::WindowText), QColor(0xf0, 0xf0, 0xf0));
-        QVERIFY(QApplication::palette("QMenu").color(QPalette::Window) == QColor(0x32, 0x32, 0x32));
+        QVERIFY(!qEnvironmentVariableIsEmpty("PELLORIC_TWINS"));
+        // Each run must be under the scheme it stands for, or the test proves nothing.
+        const QColor text = QApplication::palette().color(QPalette::WindowText);
+        if (WritingTwins()) {
+            QCOMPARE(text, QColor(Qt::black));
+            QVERIFY(QDir().mkpath(qEnvironmentVariable("PELLORIC_TWINS")));
+        } else {
+            QCOMPARE(text, QColor(0xf0, 0xf0, 0xf0));
+            QCOMPARE(QApplication::palette("QMenu").color(QPalette::Window), QColor(0x32, 0x32, 0x32));
+        }
     }
 
-    // The main window, its menus, the options dialog, the board and the claim
-    // button's tooltip: the first grabs are taken under the scheme the game
+    // The main window, the options dialog, the board, the menus and the claim
+    // button's tooltip: the first grab is taken under the scheme the game
     // started with, the later ones after changes during the game.
     void theGameLooksTheSameUnderADarkScheme() {
         test::Session s(test::SeededRandom(7));
         auto& f = win::App().Form1();
-        QString diff = DiffersFromLight(&f);
+        QString diff = DiffersFromLight(&f, QStringLiteral("main-idle"));
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
-
-        for (QMenu* menu : f.menuBar->findChildren<QMenu*>()) {
-            menu->popup(f.mapToGlobal(QPoint(10, 10)));
-            diff = DiffersFromLight(menu);
-            menu->close();
-            QVERIFY2(diff.isEmpty(), qPrintable(diff));
-        }
 
         QString optionsDiff = QStringLiteral("the options dialog never opened");
         test::WhenModal(QStringLiteral("BngOptions"), [&optionsDiff](QWidget* w) {
             test::Find<QComboBox>(w, QStringLiteral("Combo1"))->setCurrentIndex(1);
             test::Find<QComboBox>(w, QStringLiteral("Combo2"))->setCurrentIndex(6);
-            optionsDiff = DiffersFromLight(w);
+            optionsDiff = DiffersFromLight(w, QStringLiteral("options"));
             test::Find<QPushButton>(w, QStringLiteral("Command1"))->click();
         });
         test::Action(QStringLiteral("bngPlay"))->trigger();
@@ -111,16 +135,23 @@ private slots:
             test::TickToNextBall();
             test::FinishDrop();
         }
-        diff = DiffersFromLight(&f);
+        diff = DiffersFromLight(&f, QStringLiteral("main-game"));
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
-        diff = DiffersFromLight(&win::App().Bingomsg());
+        diff = DiffersFromLight(&win::App().Bingomsg(), QStringLiteral("board-game"));
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+
+        for (QMenu* menu : {f.bngfile, f.bngOpt, f.bngOptdot, f.bnghelp}) {
+            menu->popup(f.mapToGlobal(QPoint(10, 10)));
+            diff = DiffersFromLight(menu, QStringLiteral("menu-") + menu->objectName());
+            menu->close();
+            QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        }
 
         QVERIFY(f.Command1->isEnabled());
         QToolTip::showText(f.Command1->mapToGlobal(QPoint(5, 5)), f.Command1->toolTip(), f.Command1);
         QWidget* tip = ShownToolTip();
         QVERIFY(tip);
-        diff = DiffersFromLight(tip);
+        diff = DiffersFromLight(tip, QStringLiteral("tooltip"));
         QToolTip::hideText();
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
@@ -131,13 +162,13 @@ private slots:
         test::Session s;
         QString diff = QStringLiteral("the help window never opened");
         QVERIFY(test::InHelp([&diff](win::frmHelp& h) {
-            diff = DiffersFromLight(&h);
+            diff = DiffersFromLight(&h, QStringLiteral("help-introduction"));
             if (!diff.isEmpty()) return;
             h.frmHelp_Command1_Click();
-            diff = DiffersFromLight(&h);
+            diff = DiffersFromLight(&h, QStringLiteral("help-contents"));
             if (!diff.isEmpty()) return;
             h.frmHelp_lblcontents_Click(3);
-            diff = DiffersFromLight(&h);
+            diff = DiffersFromLight(&h, QStringLiteral("help-page"));
         }));
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
@@ -150,15 +181,15 @@ private slots:
         QVERIFY(test::TickToNextBall() > 0);
         win::App().S.Balance = 20;   // enough for the next game, which costs $10
         test::ComputerWins(1);
-        QString diff = DiffersFromLight(&win::App().Bingomsg());
+        QString diff = DiffersFromLight(&win::App().Bingomsg(), QStringLiteral("board-winner"));
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
         QVERIFY(win::App().frmGamestatus.Loaded());
-        diff = DiffersFromLight(&win::App().frmGamestatus());
+        diff = DiffersFromLight(&win::App().frmGamestatus(), QStringLiteral("end-of-game"));
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
 
         QString boxDiff = QStringLiteral("no message box opened");
         test::WhenModal(QStringLiteral("QMessageBox"), [&boxDiff](QWidget* box) {
-            boxDiff = DiffersFromLight(box);
+            boxDiff = DiffersFromLight(box, QStringLiteral("message-box"));
             box->close();
         });
         win::App().frmGamestatus().cmdTryagain->click();
