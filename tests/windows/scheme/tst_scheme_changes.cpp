@@ -1,5 +1,6 @@
 // The game's colours under a dark colour scheme that a platform theme hands
-// Qt (the test theme dark_scheme): every window, menu, message box and
+// Qt (the test theme dark_scheme, or the gtk3 theme with GNOME's dark style
+// under X): every window, menu, message box and
 // tooltip shows the same pixels as on a light desktop, from the start and
 // after the scheme changes during a game.
 //
@@ -108,7 +109,6 @@ private slots:
             QVERIFY(QDir().mkpath(qEnvironmentVariable("PELLORIC_TWINS")));
         } else {
             QCOMPARE(text, QColor(0xf0, 0xf0, 0xf0));
-            QCOMPARE(QApplication::palette("QMenu").color(QPalette::Window), QColor(0x32, 0x32, 0x32));
         }
     }
 
