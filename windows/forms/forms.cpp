@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QToolTip>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -85,15 +86,44 @@ const QPalette& GamePalette() {
     return game;
 }
 
-namespace {
+GameStyle::GameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-bool IsGamePalette(const QPalette& p) {
-    return p == GamePalette() && p.resolveMask() == GamePalette().resolveMask();
+QPalette GameStyle::standardPalette() const { return GamePalette(); }
+
+void GameStyle::polish(QPalette& palette) {
+    const QPalette::ResolveMask mask = palette.resolveMask();
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = QPalette::ColorGroup(g);
+            const auto role = QPalette::ColorRole(r);
+            palette.setBrush(group, role, GamePalette().brush(group, role));
+        }
+    palette.setResolveMask(mask);
 }
 
+namespace {
+
+bool SameColours(const QPalette& a, const QPalette& b) {
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r)
+            if (a.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r)) !=
+                b.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r)))
+                return false;
+    return true;
+}
+
+// A palette set on the application, as some desktops' themes set theirs
+// when their scheme changes, gives way to the one Qt makes itself, which the
+// style polishes into the game's colours. The tooltips' palette is not made
+// but set: Qt sets the theme's on every theme change.
 void ApplyGamePalette() {
-    if (!IsGamePalette(QApplication::palette())) QApplication::setPalette(GamePalette());
-    if (!IsGamePalette(QToolTip::palette())) QToolTip::setPalette(GamePalette());
+    const QPalette app = QApplication::palette();
+    if (app.resolveMask() != 0 || !SameColours(app, GamePalette())) {
+        QPalette unset = GamePalette();
+        unset.setResolveMask(0);
+        QApplication::setPalette(unset);
+    }
+    if (!SameColours(QToolTip::palette(), GamePalette())) QToolTip::setPalette(GamePalette());
 }
 
 // A desktop that changes its colour scheme tells Qt its theme changed, and
@@ -106,7 +136,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::ThemeChange || e->type() == QEvent::ApplicationPaletteChange) ApplyGamePalette();
+        if (e->type() == QEvent::ThemeChange || e->type() == QEvent::ApplicationPaletteChange)
+            ApplyGamePalette();
         return QObject::eventFilter(watched, e);
     }
 };
@@ -114,9 +145,7 @@ protected:
 }  // namespace
 
 void HoldGamePalette() {
-    // Setting the application's palette also drops the palettes a theme
-    // hands particular classes of control (menus, labels, lists, message
-    // boxes): they take the application's from then on.
+    if (!dynamic_cast<GameStyle*>(QApplication::style())) QApplication::setStyle(new GameStyle);
     ApplyGamePalette();
     static QPointer<PaletteKeeper> keeper;
     if (!keeper) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
@@ -36,8 +37,19 @@ QColor VbColor(uint32_t color);
 // light desktop, whatever colour scheme the player's desktop has. Every role
 // of every group is set, so nothing is ever taken from the desktop.
 const QPalette& GamePalette();
-// Makes GamePalette the palette of the application and of its tooltips, and
-// keeps it so when the desktop changes its colour scheme while the game runs.
+// Qt's Fusion style in the game's colours: it polishes every palette that Qt
+// makes from the desktop's (the application's, and those a theme hands
+// classes of control) into GamePalette.
+class GameStyle : public QProxyStyle {
+public:
+    GameStyle();
+    QPalette standardPalette() const override;
+    void polish(QPalette& palette) override;
+    using QProxyStyle::polish;
+};
+// Makes the application's style a GameStyle (unless it is one already) and
+// its palette and its tooltips' the game's, and keeps them so when the
+// desktop changes its colour scheme while the game runs.
 void HoldGamePalette();
 // A palette for the controls of a window that is made again and again: the
 // game's palette with the given roles in the given colours, made once
