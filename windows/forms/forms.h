@@ -30,7 +30,7 @@ inline int Px(int twips) { return (twips >= 0 ? twips + 7 : twips - 7) / kTwipsP
 inline int Twips(int px) { return px * kTwipsPerPixel; }
 
 // Colour with red in the low byte, then green, then blue. The high-bit values
-// name desktop colours (0x80000012 the button text).
+// name desktop colours (0x80000012 the button text), which GamePalette gives.
 inline constexpr uint32_t kButtonTextColor = 0x80000012u;
 QColor VbColor(uint32_t color);
 // The colours the game is drawn in wherever it fixes none itself: those of a

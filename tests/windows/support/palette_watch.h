@@ -13,9 +13,9 @@
 
 namespace pelloric::test {
 
-// The game's style, noting for every control the cache keys of the palettes it is drawn
-// with. Labels are left out: they carry their own colours, and the style
-// caches nothing of theirs. What the style draws for a control on its own
+// The game's style, noting for every control the cache keys of the palettes
+// it is drawn with. Labels are left out: they carry their own colours, and
+// the style caches nothing of theirs. What the style draws for a control on its own
 // account (the parts of a menu bar, say) does not count.
 class PaletteWatch : public forms::GameStyle {
 public:
