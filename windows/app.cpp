@@ -4,8 +4,6 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QUrl>
 #include <cstdlib>
 
@@ -66,8 +64,7 @@ Program::~Program() {
 Program& App() { return *g_program; }
 
 void StartUp(Platform platform) {
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    forms::HoldGamePalette();
     QApplication::setFont(forms::VbFont(8.25));
     if (!platform.random) platform.random = std::make_shared<ClockRandom>();
     delete g_program;

@@ -15,6 +15,8 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QToolTip>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <map>
@@ -29,15 +31,127 @@ static constexpr int kFrameHeightTwips = 585 - 255;   // title and borders; the 
 
 QColor VbColor(uint32_t color) {
     if (color & 0x80000000u) {
+        const QPalette& game = GamePalette();
         switch (color & 0xFFu) {
-            case 0x12: return QApplication::palette().color(QPalette::ButtonText);
-            case 0x0F: return QApplication::palette().color(QPalette::Button);
-            case 0x08: return QApplication::palette().color(QPalette::WindowText);
-            case 0x05: return QApplication::palette().color(QPalette::Window);
-            default: return QApplication::palette().color(QPalette::WindowText);
+            case 0x12: return game.color(QPalette::ButtonText);
+            case 0x0F: return game.color(QPalette::Button);
+            case 0x08: return game.color(QPalette::WindowText);
+            case 0x05: return game.color(QPalette::Window);
+            default: return game.color(QPalette::WindowText);
         }
     }
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+const QPalette& GamePalette() {
+    static const QPalette game = [] {
+        struct Entry {
+            QPalette::ColorRole role;
+            QRgb colour;     // active and inactive
+            QRgb disabled;
+        };
+        // Qt's Fusion colours on a desktop without a colour scheme.
+        static constexpr Entry kEntries[] = {
+            {QPalette::WindowText, 0xff000000, 0xffbebebe},
+            {QPalette::Button, 0xffefefef, 0xffefefef},
+            {QPalette::Light, 0xffffffff, 0xffffffff},
+            {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+            {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
+            {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+            {QPalette::Text, 0xff000000, 0xffbebebe},
+            {QPalette::BrightText, 0xffffffff, 0xffffffff},
+            {QPalette::ButtonText, 0xff000000, 0xffbebebe},
+            {QPalette::Base, 0xffffffff, 0xffefefef},
+            {QPalette::Window, 0xffefefef, 0xffefefef},
+            {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+            {QPalette::Highlight, 0xff308cc6, 0xff919191},
+            {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+            {QPalette::Link, 0xff0000ff, 0xff0000ff},
+            {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+            {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
+            {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+            {QPalette::ToolTipText, 0xff000000, 0xff000000},
+            {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+        };
+        QPalette p;
+        for (const Entry& e : kEntries) {
+            const QColor colour = QColor::fromRgba(e.colour);
+            p.setColor(QPalette::Active, e.role, colour);
+            p.setColor(QPalette::Inactive, e.role, colour);
+            p.setColor(QPalette::Disabled, e.role, QColor::fromRgba(e.disabled));
+        }
+        p.setBrush(QPalette::All, QPalette::NoRole, QBrush());
+        return p;
+    }();
+    return game;
+}
+
+GameStyle::GameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+QPalette GameStyle::standardPalette() const { return GamePalette(); }
+
+void GameStyle::polish(QPalette& palette) {
+    const QPalette::ResolveMask mask = palette.resolveMask();
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = QPalette::ColorGroup(g);
+            const auto role = QPalette::ColorRole(r);
+            palette.setBrush(group, role, GamePalette().brush(group, role));
+        }
+    palette.setResolveMask(mask);
+}
+
+namespace {
+
+bool SameColours(const QPalette& a, const QPalette& b) {
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r)
+            if (a.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r)) !=
+                b.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r)))
+                return false;
+    return true;
+}
+
+// A palette set on the application, as some desktops' themes set theirs
+// when their scheme changes, gives way to the one Qt makes itself, which the
+// style polishes into the game's colours. The tooltips' palette is not made
+// but set: Qt sets the theme's on every theme change.
+void ApplyGamePalette() {
+    const QPalette app = QApplication::palette();
+    if (app.resolveMask() != 0 || !SameColours(app, GamePalette())) {
+        QPalette unset = GamePalette();
+        unset.setResolveMask(0);
+        QApplication::setPalette(unset);
+    }
+    if (!SameColours(QToolTip::palette(), GamePalette())) QToolTip::setPalette(GamePalette());
+}
+
+// A desktop that changes its colour scheme tells Qt its theme changed, and
+// Qt then hands the tooltips the theme's palette; some desktops' themes also
+// set the application's palette themselves. Either way the game's comes back
+// before anything is drawn with the other.
+class PaletteKeeper final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::ThemeChange || e->type() == QEvent::ApplicationPaletteChange)
+            ApplyGamePalette();
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+}  // namespace
+
+void HoldGamePalette() {
+    if (!dynamic_cast<GameStyle*>(QApplication::style())) QApplication::setStyle(new GameStyle);
+    ApplyGamePalette();
+    static QPointer<PaletteKeeper> keeper;
+    if (!keeper) {
+        keeper = new PaletteKeeper(qApp);
+        qApp->installEventFilter(keeper);
+    }
 }
 
 const QPalette& LastingPalette(std::initializer_list<std::pair<QPalette::ColorRole, uint32_t>> colours) {
@@ -46,7 +160,7 @@ const QPalette& LastingPalette(std::initializer_list<std::pair<QPalette::ColorRo
     for (const auto& [role, colour] : colours) key.emplace_back(int(role), colour);
     const auto [at, fresh] = made.try_emplace(std::move(key));
     if (fresh) {
-        QPalette p = QApplication::palette();
+        QPalette p = GamePalette();
         for (const auto& [role, colour] : colours) p.setColor(role, VbColor(colour));
         for (int g = 0; g < QPalette::NColorGroups; ++g)
             for (int r = 0; r < QPalette::NColorRoles; ++r) {

@@ -12,6 +12,7 @@
 #include <QMargins>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
@@ -30,11 +31,29 @@ inline int Px(int twips) { return (twips >= 0 ? twips + 7 : twips - 7) / kTwipsP
 inline int Twips(int px) { return px * kTwipsPerPixel; }
 
 // Colour with red in the low byte, then green, then blue. The high-bit values
-// name desktop colours (0x80000012 the button text).
+// name desktop colours (0x80000012 the button text), which GamePalette gives.
 inline constexpr uint32_t kButtonTextColor = 0x80000012u;
 QColor VbColor(uint32_t color);
+// The colours the game is drawn in wherever it fixes none itself: those of a
+// light desktop, whatever colour scheme the player's desktop has. Every role
+// of every group is set, so nothing is ever taken from the desktop.
+const QPalette& GamePalette();
+// Qt's Fusion style in the game's colours: it polishes every palette that Qt
+// makes from the desktop's (the application's, and those a theme hands
+// classes of control) into GamePalette.
+class GameStyle : public QProxyStyle {
+public:
+    GameStyle();
+    QPalette standardPalette() const override;
+    void polish(QPalette& palette) override;
+    using QProxyStyle::polish;
+};
+// Makes the application's style a GameStyle (unless it is one already) and
+// its palette and its tooltips' the game's, and keeps them so when the
+// desktop changes its colour scheme while the game runs.
+void HoldGamePalette();
 // A palette for the controls of a window that is made again and again: the
-// application's palette with the given roles in the given colours, made once
+// game's palette with the given roles in the given colours, made once
 // for each set of colours. Qt 6.4's pixmap cache keeps every key it has seen,
 // and the style's keys carry the palette's cache key, which is new for a
 // palette set afresh and for every child that inherits a set palette. A

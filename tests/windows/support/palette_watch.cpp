@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -14,7 +13,7 @@ struct PaletteWatch::Depth {
     int& depth;
 };
 
-PaletteWatch::PaletteWatch() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+PaletteWatch::PaletteWatch() = default;
 
 void PaletteWatch::Note(const QStyleOption* o, const QWidget* w) const {
     if (depth_ > 1 || !o || !w || qobject_cast<const QLabel*>(w)) return;
@@ -52,6 +51,6 @@ QStringList PaletteWatch::Renewed() const {
 
 WatchedPalettes::WatchedPalettes() : style_(new PaletteWatch) { QApplication::setStyle(style_); }
 
-WatchedPalettes::~WatchedPalettes() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+WatchedPalettes::~WatchedPalettes() { QApplication::setStyle(new forms::GameStyle); }
 
 }  // namespace pelloric::test

@@ -4,19 +4,20 @@
 // its window is made again grows the heap by a little with every window.
 #pragma once
 
-#include <QProxyStyle>
 #include <QString>
 #include <QStringList>
 #include <map>
 #include <set>
 
+#include "windows/forms/forms.h"
+
 namespace pelloric::test {
 
-// Fusion, noting for every control the cache keys of the palettes it is drawn
-// with. Labels are left out: they carry their own colours, and the style
-// caches nothing of theirs. What the style draws for a control on its own
+// The game's style, noting for every control the cache keys of the palettes
+// it is drawn with. Labels are left out: they carry their own colours, and
+// the style caches nothing of theirs. What the style draws for a control on its own
 // account (the parts of a menu bar, say) does not count.
-class PaletteWatch : public QProxyStyle {
+class PaletteWatch : public forms::GameStyle {
 public:
     PaletteWatch();
 
@@ -37,7 +38,7 @@ private:
 };
 
 // Puts a PaletteWatch in the place of the application's style for its
-// lifetime, then plain Fusion again.
+// lifetime, then the game's style again.
 class WatchedPalettes {
 public:
     WatchedPalettes();
