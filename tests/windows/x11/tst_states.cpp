@@ -4,10 +4,12 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "tests/windows/support/game_end.h"
 #include "tests/windows/support/harness.h"
 #include "tests/windows/x11/xprops.h"
 #include "windows/bingomsg.h"
 #include "windows/form1.h"
+#include "windows/frmgamestatus.h"
 
 using namespace pelloric;
 namespace x11 = test::x11;
@@ -91,6 +93,44 @@ private slots:
         test::Action(QStringLiteral("bngPlay"))->trigger();   // End Play
         QTRY_VERIFY(!BoardListed());
         MinimiseAndRestoreTwice(neverShown, neverShown);
+    }
+
+    // Minimising the main window during a game takes every window of the
+    // game with it, and they stay so (a window manager that hands the focus
+    // to the board as the main window goes must not bring it back); brought
+    // back, they all return.
+    void aGameMinimisesAndComesBackWhole_data() {
+        QTest::addColumn<bool>("gameOver");
+        QTest::newRow("calling") << false;
+        QTest::newRow("end-of-game dialog open") << true;
+    }
+    void aGameMinimisesAndComesBackWhole() {
+        QFETCH(bool, gameOver);
+        test::Session s;
+        auto& f = win::App().Form1();
+        test::PlayAndStart({});
+        auto& board = win::App().Bingomsg();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QList<QWidget*> game{&f, &board};
+        if (gameOver) {
+            test::ClaimColumnB();
+            auto* dialog = win::App().frmGamestatus.IfLoaded();
+            QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
+            game << dialog;
+        }
+        for (int round = 0; round < 2; ++round) {
+            x11::Iconify(&f);
+            for (QWidget* w : game) QTRY_VERIFY2(x11::Iconic(w), qPrintable(w->objectName()));
+            QTest::qWait(300);   // whatever the window manager does next
+            for (QWidget* w : game) QVERIFY2(x11::Iconic(w), qPrintable(w->objectName()));
+            QCOMPARE(f.WindowState(), int(forms::vbMinimized));
+
+            x11::Activate(&f);
+            for (QWidget* w : game) QTRY_VERIFY2(!x11::Iconic(w) && w->isVisible(), qPrintable(w->objectName()));
+            QTRY_COMPARE(f.WindowState(), int(forms::vbNormal));
+            QCOMPARE(board.WindowState(), int(forms::vbNormal));
+        }
     }
 
     // Start sets the main window normal and then its width: a window that
