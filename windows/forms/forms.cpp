@@ -155,10 +155,12 @@ void Form::JoinOwner(bool modal) {
     setGeometry(r);
 }
 
-// Brings a shown window to the front (the offscreen platform has no stacking).
-static void ToFront(QWidget* w) {
+// Brings a window to the front (the offscreen platform has no stacking). One
+// that was already shown takes the keyboard by a means that never restores
+// it, should the window manager be iconifying it.
+static void ToFront(QWidget* w, bool alreadyShown) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
-    w->activateWindow();
+    if (!alreadyShown || !FocusWithoutRestoring(w)) w->activateWindow();
 }
 
 static int StateOf(Qt::WindowStates s) {
@@ -187,7 +189,7 @@ void Form::ShowWithState() {
     show();
     // Activating a minimised window would bring it back, also one that the
     // window manager is iconifying while Qt has not yet heard of it.
-    if (!isMinimized() && !(wasVisible && NativelyIconic(this))) ToFront(this);
+    if (!isMinimized() && !(wasVisible && NativelyIconic(this))) ToFront(this, wasVisible);
 }
 
 void Form::Show() {

@@ -84,6 +84,22 @@ bool NativelyAwayFromNormal(const QWidget* window) {
 #endif
 }
 
+bool FocusWithoutRestoring(const QWidget* window) {
+#if QT_CONFIG(xcb)
+    xcb_connection_t* c = X11Connection();
+    if (!c || !window->testAttribute(Qt::WA_WState_Created)) return false;
+    // A window iconified meanwhile can no longer take the focus: the server's
+    // refusal is the answer wanted, not an error to report.
+    const auto cookie = xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()),
+                                                    XCB_CURRENT_TIME);
+    std::free(xcb_request_check(c, cookie));
+    return true;
+#else
+    (void)window;
+    return false;
+#endif
+}
+
 void RestoreAsTaskBar(const QWidget* window) {
 #if QT_CONFIG(xcb)
     xcb_connection_t* c = X11Connection();

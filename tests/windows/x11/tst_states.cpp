@@ -26,11 +26,27 @@ bool BoardListed() {
     return false;
 }
 
+// The activations that showing or restoring the game's windows sets off (the
+// board hands the focus on to the main window) have run their course, as
+// they have before a player's next click: the window manager and Qt agree on
+// the active window, and it stays.
+void Settle() {
+    uint32_t before = 0;
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(300);   // whatever the window manager does next
+        const uint32_t active = x11::ActiveWindow();
+        const QWidget* ours = QApplication::activeWindow();
+        if (active != 0 && active == before && ours && uint32_t(ours->winId()) == active) return;
+        before = active;
+    }
+}
+
 // The main window iconified and brought back by the window manager, as the
 // player does it from a task bar, twice.
 void MinimiseAndRestoreTwice(const std::function<void()>& whileMinimised, const std::function<void()>& afterRestore) {
     auto& f = win::App().Form1();
     for (int round = 0; round < 2; ++round) {
+        Settle();
         x11::Iconify(&f);
         QTRY_VERIFY(x11::Iconic(&f));
         QTRY_COMPARE(f.WindowState(), int(forms::vbMinimized));
@@ -38,7 +54,7 @@ void MinimiseAndRestoreTwice(const std::function<void()>& whileMinimised, const 
         x11::Activate(&f);
         QTRY_VERIFY(!x11::Iconic(&f));
         QTRY_COMPARE(f.WindowState(), int(forms::vbNormal));
-        QTest::qWait(300);   // whatever the window manager does next
+        Settle();
         afterRestore();
     }
 }
@@ -120,6 +136,7 @@ private slots:
             game << dialog;
         }
         for (int round = 0; round < 2; ++round) {
+            Settle();
             x11::Iconify(&f);
             for (QWidget* w : game) QTRY_VERIFY2(x11::Iconic(w), qPrintable(w->objectName()));
             QTest::qWait(300);   // whatever the window manager does next

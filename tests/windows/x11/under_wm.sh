@@ -22,6 +22,7 @@ x11_display_start || exit 1
 case "$wm_name" in
   openbox) setsid openbox --sm-disable >"$x11_dir/wm.log" 2>&1 & ;;
   xfwm4) setsid dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$x11_dir/wm.log" 2>&1 & ;;
+  mutter) setsid dbus-run-session -- mutter --x11 --replace >"$x11_dir/wm.log" 2>&1 & ;;
   *) echo "unknown window manager: $wm_name"; exit 1 ;;
 esac
 wm=$!
