@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on a private X display with a window manager, for what the
 # offscreen platform cannot show: what the window manager is told and does.
-# Usage: under_wm.sh [--wm openbox|xfwm4] COMMAND [ARGS...]
+# Usage: under_wm.sh [--wm openbox|xfwm4|mutter] COMMAND [ARGS...]
+# (mutter, for trying by hand, is not among the packages the scripts install.)
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/../../x11_display.sh"
 wm_name=openbox
