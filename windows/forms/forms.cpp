@@ -1,4 +1,5 @@
 #include "windows/forms/forms.h"
+#include "windows/forms/native_state.h"
 #include "windows/forms/native_title.h"
 
 #include <QApplication>
@@ -350,15 +351,12 @@ void Form::FrameSettled() {
     MainStandsClear();
 }
 
-void Form::moveEvent(QMoveEvent* e) {
-    QWidget::moveEvent(e);
-    FrameSettled();
-}
-
-// Brings a shown window to the front (the offscreen platform has no stacking).
-static void ToFront(QWidget* w) {
+// Brings a window to the front (the offscreen platform has no stacking). One
+// that was already shown takes the keyboard by a means that never restores
+// it, should the window manager be iconifying it.
+static void ToFront(QWidget* w, bool alreadyShown) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
-    w->activateWindow();
+    if (!alreadyShown || !FocusWithoutRestoring(w)) w->activateWindow();
 }
 
 static int StateOf(Qt::WindowStates s) {
@@ -379,10 +377,15 @@ static Qt::WindowStates WithState(Qt::WindowStates s, int state) {
 // program's name in its place.
 void Form::ShowWithState() {
     if (windowTitle().isEmpty()) EmptyNativeTitle(this);
-    if (!isVisible() && StateOf(windowState()) != hiddenState_) setWindowState(WithState(windowState(), hiddenState_));
+    const bool wasVisible = isVisible();
+    if (!wasVisible) {
+        KeepNormalGeometry(false);
+        if (StateOf(windowState()) != hiddenState_) setWindowState(WithState(windowState(), hiddenState_));
+    }
     show();
-    // Activating a minimised window would bring it back.
-    if (!isMinimized()) ToFront(this);
+    // Activating a minimised window would bring it back, also one that the
+    // window manager is iconifying while Qt has not yet heard of it.
+    if (!isMinimized() && !(wasVisible && NativelyIconic(this))) ToFront(this, wasVisible);
 }
 
 void Form::Show() {
@@ -451,9 +454,20 @@ void Form::SetWindowState(int state) {
     }
     // Qt only asks the window manager, which answers later; the size the
     // game sets next must start from the normal geometry, so that is set now.
-    const QRect normal = normalGeometry();
+    const QRect normal = normal_;
+    const bool wasMinimised = isMinimized();
     setWindowState(WithState(windowState(), state));   // reports the change at once, through changeEvent
     if (state == vbNormal && normal.isValid() && geometry() != normal) setGeometry(normal);
+    if (wasMinimised && state != vbMinimized) RestoreAsTaskBar(this);
+}
+
+// Qt's normalGeometry() is no record of the normal geometry under a window
+// manager that moves a window it maximises before it says so: what the
+// window manager holds of the window settles what a move it made was.
+void Form::KeepNormalGeometry(bool byWindowManager) {
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    if (byWindowManager && NativelyAwayFromNormal(this)) return;
+    normal_ = geometry();
 }
 
 void Form::hideEvent(QHideEvent* e) {
@@ -530,8 +544,15 @@ void Form::changeEvent(QEvent* e) {
     }
 }
 
+void Form::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    KeepNormalGeometry(e->spontaneous());
+    FrameSettled();
+}
+
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    KeepNormalGeometry(e->spontaneous());
     client_->resize(width(), qMax(1, height() - menuPx_));
     if (!unloaded_) Form_Resize();
 }

@@ -167,8 +167,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void hideEvent(QHideEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -186,6 +186,7 @@ private:
     void FrameSettled();
     void ShowWithState();
     void LeaveScreen();
+    void KeepNormalGeometry(bool byWindowManager);
     FormStyle style_;
     QPointer<QAbstractButton> cancel_;
     std::function<void()> unloadSelf_;
@@ -197,6 +198,9 @@ private:
     int outerHeight_ = 0;
     // The state a hidden window was given, in force once it is shown.
     int hiddenState_ = vbNormal;
+    // The last place and size of the window while it was neither minimised
+    // nor maximised.
+    QRect normal_;
     bool placed_ = false;
     QPoint place_;            // twips from the work area's corner
     bool shownOnce_ = false;

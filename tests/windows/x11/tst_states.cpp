@@ -4,10 +4,12 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "tests/windows/support/game_end.h"
 #include "tests/windows/support/harness.h"
 #include "tests/windows/x11/xprops.h"
 #include "windows/bingomsg.h"
 #include "windows/form1.h"
+#include "windows/frmgamestatus.h"
 
 using namespace pelloric;
 namespace x11 = test::x11;
@@ -24,11 +26,27 @@ bool BoardListed() {
     return false;
 }
 
+// The activations that showing or restoring the game's windows sets off (the
+// board hands the focus on to the main window) have run their course, as
+// they have before a player's next click: the window manager and Qt agree on
+// the active window, and it stays.
+void Settle() {
+    uint32_t before = 0;
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(300);   // whatever the window manager does next
+        const uint32_t active = x11::ActiveWindow();
+        const QWidget* ours = QApplication::activeWindow();
+        if (active != 0 && active == before && ours && uint32_t(ours->winId()) == active) return;
+        before = active;
+    }
+}
+
 // The main window iconified and brought back by the window manager, as the
 // player does it from a task bar, twice.
 void MinimiseAndRestoreTwice(const std::function<void()>& whileMinimised, const std::function<void()>& afterRestore) {
     auto& f = win::App().Form1();
     for (int round = 0; round < 2; ++round) {
+        Settle();
         x11::Iconify(&f);
         QTRY_VERIFY(x11::Iconic(&f));
         QTRY_COMPARE(f.WindowState(), int(forms::vbMinimized));
@@ -36,7 +54,7 @@ void MinimiseAndRestoreTwice(const std::function<void()>& whileMinimised, const 
         x11::Activate(&f);
         QTRY_VERIFY(!x11::Iconic(&f));
         QTRY_COMPARE(f.WindowState(), int(forms::vbNormal));
-        QTest::qWait(300);   // whatever the window manager does next
+        Settle();
         afterRestore();
     }
 }
@@ -93,6 +111,45 @@ private slots:
         MinimiseAndRestoreTwice(neverShown, neverShown);
     }
 
+    // Minimising the main window during a game takes every window of the
+    // game with it, and they stay so (a window manager that hands the focus
+    // to the board as the main window goes must not bring it back); brought
+    // back, they all return.
+    void aGameMinimisesAndComesBackWhole_data() {
+        QTest::addColumn<bool>("gameOver");
+        QTest::newRow("calling") << false;
+        QTest::newRow("end-of-game dialog open") << true;
+    }
+    void aGameMinimisesAndComesBackWhole() {
+        QFETCH(bool, gameOver);
+        test::Session s;
+        auto& f = win::App().Form1();
+        test::PlayAndStart({});
+        auto& board = win::App().Bingomsg();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QList<QWidget*> game{&f, &board};
+        if (gameOver) {
+            test::ClaimColumnB();
+            auto* dialog = win::App().frmGamestatus.IfLoaded();
+            QVERIFY(dialog && QTest::qWaitForWindowExposed(dialog));
+            game << dialog;
+        }
+        for (int round = 0; round < 2; ++round) {
+            Settle();
+            x11::Iconify(&f);
+            for (QWidget* w : game) QTRY_VERIFY2(x11::Iconic(w), qPrintable(w->objectName()));
+            QTest::qWait(300);   // whatever the window manager does next
+            for (QWidget* w : game) QVERIFY2(x11::Iconic(w), qPrintable(w->objectName()));
+            QCOMPARE(f.WindowState(), int(forms::vbMinimized));
+
+            x11::Activate(&f);
+            for (QWidget* w : game) QTRY_VERIFY2(!x11::Iconic(w) && w->isVisible(), qPrintable(w->objectName()));
+            QTRY_COMPARE(f.WindowState(), int(forms::vbNormal));
+            QCOMPARE(board.WindowState(), int(forms::vbNormal));
+        }
+    }
+
     // Start sets the main window normal and then its width: a window that
     // the player maximised, or dragged taller, comes back to its own place
     // and height at once, and can always be dragged back to the game's size.
@@ -101,6 +158,11 @@ private slots:
         auto& f = win::App().Form1();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTRY_VERIFY(f.frameGeometry() != f.geometry());   // placed and framed by the window manager
+        // Lower than its place, where no title bar of the board's can reach:
+        // the main window's own place then stands for itself.
+        const QRect lower = f.geometry().translated(0, 60);
+        x11::MoveResize(&f, lower);
+        QTRY_COMPARE(f.geometry(), lower);
         const QRect normal = f.geometry();
         const QSize game(forms::Px(9300 - 120), normal.height());
 

@@ -88,6 +88,11 @@ static xcb_window_t Root() {
 
 QList<uint32_t> Stacking() { return Values(Root(), "_NET_CLIENT_LIST_STACKING"); }
 
+uint32_t ActiveWindow() {
+    const QList<uint32_t> active = Values(Root(), "_NET_ACTIVE_WINDOW");
+    return active.isEmpty() ? 0 : active.front();
+}
+
 // A client message to the root window, where the window manager listens.
 static void ToWindowManager(const QWidget* w, const char* type, std::array<uint32_t, 5> data) {
     xcb_client_message_event_t event{};

@@ -42,6 +42,8 @@ bool Iconic(const QWidget* w);
 
 // The root window's client list, bottom first, as the window manager stacks it.
 QList<uint32_t> Stacking();
+// The window the window manager has made active (_NET_ACTIVE_WINDOW), or 0.
+uint32_t ActiveWindow();
 
 // Requests to the window manager, as a pager or a task bar sends them for the
 // player: iconify (WM_CHANGE_STATE), bring back and activate
