@@ -40,11 +40,10 @@ x11_try_start() {
   [ -s "$x11_dir/display" ] || return 1
   export DISPLAY=":$(head -n 1 "$x11_dir/display")"
   for i in $(seq 100); do
-    xprop -root >/dev/null 2>&1 && break
+    xprop -root >/dev/null 2>&1 && { x11_set_monitors; return; }
     sleep 0.05
   done
-  xprop -root >/dev/null 2>&1 || return 1
-  x11_set_monitors
+  return 1
 }
 
 x11_set_monitors() {

@@ -136,8 +136,12 @@ public:
     using QObject::QObject;
 
 protected:
+    // A theme change is announced to each window, a palette change to the
+    // application and then to every control; the controls' notices add
+    // nothing.
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::ThemeChange || e->type() == QEvent::ApplicationPaletteChange)
+        if ((e->type() == QEvent::ThemeChange && watched->isWindowType()) ||
+            (e->type() == QEvent::ApplicationPaletteChange && watched == qApp))
             ApplyGamePalette();
         return QObject::eventFilter(watched, e);
     }
@@ -266,17 +270,20 @@ void Form::JoinOwner(bool modal) {
 
 // ---- Places on the screen ------------------------------------------------------
 
-// The frame the window manager draws round a window; until it has drawn one,
-// the main window's, and before that the game's own allowance.
+// The frame the window manager has drawn round a shown window; none before.
+static QMargins DrawnFrame(const QWidget* w) {
+    if (!w->isVisible()) return {};
+    const QRect f = w->frameGeometry();
+    const QRect g = w->geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+// The frame round a window; until the window manager has drawn one, the main
+// window's, and before that the game's own allowance.
 QMargins Form::Frame() const {
-    auto drawn = [](const QWidget* w) {
-        const QRect f = w->frameGeometry();
-        const QRect g = w->geometry();
-        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    };
-    if (isVisible() && !drawn(this).isNull()) return drawn(this);
-    if (g_mainForm && g_mainForm != this && g_mainForm->isVisible() && !drawn(g_mainForm).isNull())
-        return drawn(g_mainForm);
+    if (const QMargins drawn = DrawnFrame(this); !drawn.isNull()) return drawn;
+    if (g_mainForm && g_mainForm != this)
+        if (const QMargins drawn = DrawnFrame(g_mainForm); !drawn.isNull()) return drawn;
     const int side = Px(kFrameWidthTwips) / 2;
     return {side, Px(kFrameHeightTwips) - side, side, side};
 }
@@ -326,14 +333,14 @@ void Form::MainStandsClear() {
     main->KeepOnWorkArea();
 }
 
-// The first time a window shows it goes to its place; every time, it lies
-// whole on the work area.
+// The place the game gives the window's frame, on the screen.
+QPoint Form::GamePlace() const { return WorkArea().topLeft() + QPoint(Px(place_.x()), Px(place_.y())); }
+
+// The first time a window shows it goes to its place, on the monitor where
+// it belongs by then; every time, it lies whole on the work area.
 void Form::PlaceForShow() {
     if (isVisible()) return;
-    if (placed_ && !shownOnce_) {
-        const QRect room = WorkArea();
-        move(room.topLeft() + QPoint(Px(place_.x()), Px(place_.y())));
-    }
+    if (placed_ && !shownOnce_) move(GamePlace());
     shownOnce_ = true;
     KeepOnWorkArea();
 }
@@ -341,11 +348,9 @@ void Form::PlaceForShow() {
 // Once the window manager has framed a window, its real frame may be larger
 // than the one it was placed with.
 void Form::FrameSettled() {
-    if (!isVisible() || isMinimized() || isMaximized()) return;
-    const QRect f = frameGeometry();
-    if (f == geometry()) return;
-    const QMargins drawn = Frame();
-    if (drawn == settledFrame_) return;
+    if (isMinimized() || isMaximized()) return;
+    const QMargins drawn = DrawnFrame(this);
+    if (drawn.isNull() || drawn == settledFrame_) return;
     settledFrame_ = drawn;
     KeepOnWorkArea();
     MainStandsClear();
@@ -520,7 +525,7 @@ void Form::SetOuterHeight(int height) {
 void Form::SetScreenPos(int left, int top) {
     placed_ = true;
     place_ = {left, top};
-    move(WorkArea().topLeft() + QPoint(Px(left), Px(top)));
+    move(GamePlace());
 }
 
 void Form::SetMenuHeightPx(int px) {

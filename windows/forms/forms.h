@@ -177,6 +177,7 @@ private:
     QSize GameSize() const;
     void ResizeTo(QSize now);
     void JoinOwner(bool modal);
+    QPoint GamePlace() const;
     void PlaceForShow();
     QRect WorkArea() const;
     QMargins Frame() const;

@@ -63,29 +63,15 @@ Held HeldOf(const QWidget* window) {
 }
 
 }  // namespace
-#endif
 
-bool NativelyIconic(const QWidget* window) {
-#if QT_CONFIG(xcb)
-    return HeldOf(window).iconic;
-#else
-    (void)window;
-    return false;
-#endif
-}
+bool NativelyIconic(const QWidget* window) { return HeldOf(window).iconic; }
 
 bool NativelyAwayFromNormal(const QWidget* window) {
-#if QT_CONFIG(xcb)
     const Held held = HeldOf(window);
     return held.iconic || held.enlarged;
-#else
-    (void)window;
-    return false;
-#endif
 }
 
 bool FocusWithoutRestoring(const QWidget* window) {
-#if QT_CONFIG(xcb)
     xcb_connection_t* c = X11Connection();
     if (!c || !window->testAttribute(Qt::WA_WState_Created)) return false;
     // A window iconified meanwhile can no longer take the focus: the server's
@@ -94,14 +80,9 @@ bool FocusWithoutRestoring(const QWidget* window) {
                                                     XCB_CURRENT_TIME);
     std::free(xcb_request_check(c, cookie));
     return true;
-#else
-    (void)window;
-    return false;
-#endif
 }
 
 void RestoreAsTaskBar(const QWidget* window) {
-#if QT_CONFIG(xcb)
     xcb_connection_t* c = X11Connection();
     if (!c || !window->testAttribute(Qt::WA_WState_Created)) return;
     constexpr uint32_t kFromPager = 2;   // a request made for the player, which focus rules do not stop
@@ -116,9 +97,16 @@ void RestoreAsTaskBar(const QWidget* window) {
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(c);
-#else
-    (void)window;
-#endif
 }
+
+#else
+
+// Without X, Qt's own state is all there is.
+bool NativelyIconic(const QWidget*) { return false; }
+bool NativelyAwayFromNormal(const QWidget*) { return false; }
+bool FocusWithoutRestoring(const QWidget*) { return false; }
+void RestoreAsTaskBar(const QWidget*) {}
+
+#endif
 
 }  // namespace pelloric::forms

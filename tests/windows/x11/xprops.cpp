@@ -1,29 +1,20 @@
 #include "tests/windows/x11/xprops.h"
 
+#include "windows/forms/x11_connection.h"
+
 #include <QGuiApplication>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <xcb/xtest.h>
 
 namespace pelloric::test::x11 {
 
-xcb_connection_t* Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
+xcb_connection_t* Connection() { return forms::X11Connection(); }
 
-xcb_atom_t Atom(const char* name) {
-    xcb_connection_t* c = Connection();
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
+xcb_atom_t Atom(const char* name) { return forms::InternAtom(Connection(), name); }
 
 std::optional<QByteArray> Property(xcb_window_t window, const char* name) {
     xcb_connection_t* c = Connection();
